@@ -1,8 +1,4 @@
-#include "QVPlatform/MD5.h"
-#include "Support/HostProgram.h"
-#include "Support/ReadFile.h"
-#include "Support/ScriptedServer.h"
-#include "Support/TemporaryFolder.h"
+#include "Host/Command/ScanFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,38 +14,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testsupport::hostCall;
 using testsupport::hostData;
-using testsupport::ProcessCall;
-using testsupport::ProcessResult;
 using testsupport::readFile;
 using testsupport::runProcess;
 using testsupport::ScriptedServer;
-using testsupport::TemporaryFolder;
 
-constexpr const char* kSecret = "s3cret-t0ken-for-tests";
-
-/// `scan` against a server in the test, with the token in the environment.
-class ScanCommand : public testing::Test {
-  protected:
-    void answerWith(const std::string& name) { mServer.respond(ScriptedServer::answer(200, readFile(hostData(name)))); }
-
-    ProcessCall call(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), "scan");
-        arguments.insert(arguments.end(), {"--server", mServer.url("/recognise")});
-        ProcessCall call = hostCall(std::move(arguments));
-        call.environment["QVCARDSCAN_TOKEN"] = kSecret;
-        return call;
-    }
-    ProcessResult scan(std::vector<std::string> arguments) const { return runProcess(call(std::move(arguments))); }
-
-    static std::string md5Of(const std::string& bytes) { return qv::lowerHexMD5(qv::Data(bytes.begin(), bytes.end())); }
-
-    ScriptedServer mServer;
-    TemporaryFolder mFolder;
-    std::string mFront = hostData("front.jpg");
-    std::string mBack = hostData("back.png");
-};
+/// What `scan` shows and how it ends.
+class ScanCommand : public testsupport::ScanFixture {};
 
 TEST_F(ScanCommand, ShowsTheFieldsThatWereRead) {
     answerWith("front.xml");
@@ -149,44 +120,6 @@ TEST_F(ScanCommand, SkippingTheNoteLeavesTheCard) {
     EXPECT_EQ(ordered_json::parse(readFile(mFolder / "out/card.json")), object["card"]);
 }
 
-TEST_F(ScanCommand, WritesEveryFile) {
-    answerWith("front-poor.xml");
-    answerWith("back-turned.xml");
-    const fs::path out = mFolder / "deep/er/out";
-    const auto result = scan({mFront, mBack, "-o", out.string(), "--json"});
-    ASSERT_EQ(result.status, 0) << result.error;
-    const ordered_json object = ordered_json::parse(result.output);
-    EXPECT_EQ(ordered_json::parse(readFile(out / "card.json")), object["card"]);
-    EXPECT_EQ(ordered_json::parse(readFile(out / "contact.json")), object["contact"]);
-    EXPECT_EQ(readFile(out / "result-front.xml"), readFile(hostData("front-poor.xml")));
-    EXPECT_EQ(readFile(out / "result-back.xml"), readFile(hostData("back-turned.xml")));
-    EXPECT_THAT(readFile(out / "note.qvml"), HasSubstr("Bo Sample"));
-    EXPECT_THAT(readFile(out / "note.html"), HasSubstr("<title>Bo Sample</title>"));
-    for (const auto& entry : fs::recursive_directory_iterator(out))
-        EXPECT_THAT(entry.path().filename().string(), Not(testing::StartsWith("."))) << "a temporary file was left";
-}
-
-TEST_F(ScanCommand, EachHashInTheNoteFindsItsBytes) {
-    answerWith("front-poor.xml");
-    answerWith("back-turned.xml");
-    const fs::path out = mFolder / "out";
-    ASSERT_EQ(scan({mFront, mBack, "-o", out.string()}).status, 0);
-    const std::string note = readFile(out / "note.qvml");
-    std::size_t count = 0;
-    for (std::size_t at = note.find("hash=\""); at != std::string::npos; at = note.find("hash=\"", at + 1), ++count) {
-        const std::string hash = note.substr(at + 6, 32);
-        fs::path found;
-        for (const auto& entry : fs::directory_iterator(out / "resources")) {
-            if (entry.path().stem() == hash) found = entry.path();
-        }
-        ASSERT_FALSE(found.empty()) << hash;
-        EXPECT_EQ(md5Of(readFile(found)), hash);
-    }
-    EXPECT_EQ(count, 3U) << "the placeholder avatar, the back and the front";
-    EXPECT_EQ(readFile(out / "resources" / (md5Of(readFile(mFront)) + ".jpg")), readFile(mFront));
-    EXPECT_EQ(readFile(out / "resources" / (md5Of(readFile(mBack)) + ".png")), readFile(mBack));
-}
-
 TEST_F(ScanCommand, MergesFrontAndBackAsTheNoteWas) {
     answerWith("front-poor.xml");
     answerWith("back-turned.xml");
@@ -198,42 +131,6 @@ TEST_F(ScanCommand, MergesFrontAndBackAsTheNoteWas) {
     EXPECT_EQ(object["rotation"], 90);
     EXPECT_EQ(object["contact"]["resourceHashes"],
               ordered_json::array({md5Of(readFile(mBack)), md5Of(readFile(mFront))}));
-}
-
-TEST_F(ScanCommand, TurnsTheRightPictureInThePage) {
-    answerWith("front-poor.xml");
-    answerWith("back-turned.xml");
-    ASSERT_EQ(scan({mFront, mBack, "-o", (mFolder / "out").string()}).status, 0);
-    const std::string page = readFile(mFolder / "out/note.html");
-    const std::size_t turned = page.find("rotate(90deg)");
-    ASSERT_NE(turned, std::string::npos);
-    EXPECT_EQ(page.find("rotate(", turned + 1), std::string::npos) << "only one picture is turned";
-    EXPECT_THAT(page.substr(turned, 60), HasSubstr("data:image/png;base64,"));
-}
-
-TEST_F(ScanCommand, ThePageIsSafeAndSelfContained) {
-    answerWith("hostile.xml");
-    ASSERT_EQ(scan({mFront, "-o", (mFolder / "out").string()}).status, 0);
-    const std::string page = readFile(mFolder / "out/note.html");
-    EXPECT_THAT(page, HasSubstr("http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
-                                "style-src 'unsafe-inline'"));
-    EXPECT_THAT(page, HasSubstr("&lt;script&gt;"));
-    EXPECT_THAT(page, Not(HasSubstr("<script")));
-    EXPECT_THAT(page, Not(HasSubstr("<qv-media ")));
-    EXPECT_THAT(page, Not(HasSubstr("src=\"http")));
-    EXPECT_THAT(page, HasSubstr("src=\"data:image/jpeg;base64,"));
-    EXPECT_THAT(page, HasSubstr("src=\"data:image/png;base64,"));
-}
-
-TEST_F(ScanCommand, ReplacesWhatAnEarlierScanLeft) {
-    answerWith("front-poor.xml");
-    answerWith("back-turned.xml");
-    answerWith("front.xml");
-    const std::string out = (mFolder / "out").string();
-    ASSERT_EQ(scan({mFront, mBack, "-o", out}).status, 0);
-    ASSERT_EQ(scan({mFront, "-o", out}).status, 0);
-    EXPECT_THAT(readFile(mFolder / "out/note.qvml"), HasSubstr("Ada Example"));
-    EXPECT_FALSE(fs::exists(mFolder / "out/result-back.xml")) << "it belongs to another card";
 }
 
 TEST_F(ScanCommand, HostileTextCannotActOnTheTerminal) {
@@ -290,24 +187,6 @@ TEST_F(ScanCommand, AFailedFrontStillReadsTheBack) {
     EXPECT_EQ(object["card"]["fullName"], "Bo Sample");
 }
 
-TEST_F(ScanCommand, TheSameFileTwiceIsFine) {
-    answerWith("front-poor.xml");
-    const fs::path out = mFolder / "out";
-    EXPECT_EQ(scan({mFront, mFront, "-o", out.string()}).status, 0);
-    EXPECT_TRUE(fs::exists(out / "resources" / (md5Of(readFile(mFront)) + ".jpg")));
-}
-
-TEST_F(ScanCommand, ReadsPNGWebPAndTIFF) {
-    answerWith("front.xml");
-    for (const char* name : {"back.png", "card.webp", "card.tiff"}) {
-        const fs::path out = mFolder / name;
-        EXPECT_EQ(scan({hostData(name), "-o", out.string()}).status, 0) << name;
-        const std::string hash = md5Of(readFile(hostData(name)));
-        EXPECT_TRUE(fs::exists(out / "resources" / (hash + fs::path(name).extension().string()))) << name;
-        EXPECT_THAT(readFile(out / "note.html"), Not(HasSubstr("data:image/tiff"))) << "no browser shows it";
-    }
-}
-
 TEST_F(ScanCommand, NothingIsSentThatIsNoPicture) {
     const std::string text = mFolder.write("text.jpg", "not a picture").string();
     const std::string empty = mFolder.write("empty.jpg", "").string();
@@ -324,24 +203,6 @@ TEST_F(ScanCommand, NothingIsSentThatIsNoPicture) {
     EXPECT_EQ(mServer.connectionCount(), 0U);
 }
 
-TEST_F(ScanCommand, FoundOutBeforeSendingThatTheFolderCannotBe) {
-    const auto file = mFolder.write("file", "x");
-    const auto result = scan({mFront, "-o", (file / "out").string()});
-    EXPECT_EQ(result.status, 3);
-    EXPECT_THAT(result.error, HasSubstr((file / "out").string()));
-    EXPECT_EQ(mServer.connectionCount(), 0U);
-    EXPECT_EQ(scan({mFront, "-o", file.string()}).status, 3);
-}
-
-TEST_F(ScanCommand, AFileThatCannotBeReplacedIsStatusThree) {
-    answerWith("front.xml");
-    fs::create_directories(mFolder / "out/note.qvml/in-the-way");
-    const auto result = scan({mFront, "-o", (mFolder / "out").string()});
-    EXPECT_EQ(result.status, 3);
-    EXPECT_THAT(result.error, HasSubstr((mFolder / "out/note.qvml").string()));
-    EXPECT_THAT(result.output, HasSubstr("Ada Example")) << "what was read is shown all the same";
-}
-
 TEST_F(ScanCommand, AFullDiskIsStatusThree) {
     answerWith("front.xml");
     auto full = call({mFront, "--json"});
@@ -350,68 +211,6 @@ TEST_F(ScanCommand, AFullDiskIsStatusThree) {
     auto closed = call({mFront});
     closed.closesOutput = true;
     EXPECT_EQ(runProcess(closed).status, 3);
-}
-
-TEST_F(ScanCommand, WorksWithNonASCIINamesInTheCLocale) {
-    answerWith("front.xml");
-    const auto picture = mFolder.write("Vorderseite \xC3\xBC \xE8\xA1\xA8.jpg", readFile(mFront));
-    auto scanCall = call({picture.string(), "-o", (mFolder / "Ergebnis \xC3\xB6").string()});
-    scanCall.environment["LC_ALL"] = "C";
-    EXPECT_EQ(runProcess(scanCall).status, 0);
-    EXPECT_TRUE(fs::exists(mFolder / "Ergebnis \xC3\xB6/note.html"));
-}
-
-TEST_F(ScanCommand, TheTokenComesFromItsFile) {
-    answerWith("front.xml");
-    for (const std::string ending : {"", "\n", "\r\n"}) {
-        const auto file = mFolder.write("token", "from-file" + ending);
-        EXPECT_EQ(scan({mFront, "--token-file", file.string()}).status, 0);
-        EXPECT_EQ(mServer.requests().back().header("auth"), "from-file");
-    }
-}
-
-TEST_F(ScanCommand, WithoutATokenNothingIsSent) {
-    const struct {
-        const char* name;
-        std::string contents;
-    } files[] = {{"empty", ""}, {"line break only", "\n"}, {"two lines", "a\nb\n"}, {"NUL", std::string("a\0b", 3)}};
-    for (const auto& file : files) {
-        const auto path = mFolder.write("token", file.contents);
-        const auto result = scan({mFront, "--token-file", path.string()});
-        EXPECT_EQ(result.status, 2) << file.name;
-        EXPECT_THAT(result.error, HasSubstr(path.string())) << file.name;
-    }
-    EXPECT_EQ(scan({mFront, "--token-file", (mFolder / "missing").string()}).status, 2);
-    auto none = call({mFront});
-    none.environment["QVCARDSCAN_TOKEN"] = std::nullopt;
-    const auto result = runProcess(none);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_THAT(result.error, HasSubstr("--token-file"));
-    EXPECT_THAT(result.error, HasSubstr("QVCARDSCAN_TOKEN"));
-    EXPECT_EQ(mServer.connectionCount(), 0U);
-}
-
-TEST_F(ScanCommand, TheTokenIsShownNowhere) {
-    mServer.respond(ScriptedServer::answer(401, ""));
-    answerWith("front.xml");
-    for (int i = 0; i < 2; ++i) {
-        const auto result = scan({mFront, "--verbose", "-o", (mFolder / "out").string()});
-        EXPECT_THAT(result.output + result.error, Not(HasSubstr(kSecret)));
-        EXPECT_THAT(result.error, HasSubstr("<INFO> Sending card to")) << "the log was written";
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(mFolder.path())) {
-        if (!entry.is_regular_file()) continue;
-        EXPECT_THAT(readFile(entry.path()), Not(HasSubstr(kSecret)));
-    }
-}
-
-TEST_F(ScanCommand, CredentialsInTheAddressAreRefusedAndNotRepeated) {
-    auto withPassword = call({mFront});
-    withPassword.arguments.back() = "http://user:pass-word@127.0.0.1:" + std::to_string(mServer.port()) + "/";
-    const auto result = runProcess(withPassword);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_THAT(result.error, Not(HasSubstr("pass-word")));
-    EXPECT_EQ(mServer.connectionCount(), 0U);
 }
 
 TEST_F(ScanCommand, CardTextIsLoggedOnlyWhenAsked) {
